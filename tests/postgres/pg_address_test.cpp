@@ -24,11 +24,41 @@ TEST(PgAddress, TellsPostgresAddressesFromFilePaths) {
       {"service=zerb", true},
       {"history.db", false},
       {"/var/lib/zerb/site=42.db", false},
-      {"site=42.db", false},
+      // Any word as the first keyword: a misspelt one, or one only a newer
+      // libpq knows, never makes a file of the address and its password.
+      {"site=42.db", true},
+      {"keepalives=1 host=db.example dbname=zerb user=ann password=S3cret", true},
+      {"client_encoding=UTF8 host=h password=S3cret", true},
+      {"hots=h password=S3cret", true},
+      {"\tsslmode\t=\trequire", true},
+      {"./site=42.db", false},
+      {"my-store=1.db", false},
+      {"=x", false},
+      {"my store=1.db", false},
       {"postgresql:/not-a-uri", false},
       {"", false},
   };
   for (const auto& row : rows) EXPECT_EQ(IsPostgresAddress(row.address), row.postgres) << row.address;
+}
+
+TEST(PgAddress, SqlitePrefixMakesAnyNameAFile) {
+  const struct {
+    const char* text;
+    bool postgres;
+    const char* location;
+  } rows[] = {
+      {"sqlite:site=42.db", false, "site=42.db"},
+      {"sqlite:postgresql://h/db", false, "postgresql://h/db"},
+      {"sqlite:", false, ""},
+      {"history.db", false, "history.db"},
+      {"host=h dbname=d", true, "host=h dbname=d"},
+      {"postgres://h/d", true, "postgres://h/d"},
+  };
+  for (const auto& row : rows) {
+    const StoreLocation at = LocateStore(row.text);
+    EXPECT_EQ(at.postgres, row.postgres) << row.text;
+    EXPECT_EQ(at.text, row.location) << row.text;
+  }
 }
 
 TEST(PgAddress, RedactionRemovesEveryPasswordAndKeepsTheRest) {
@@ -48,8 +78,26 @@ TEST(PgAddress, RedactionRemovesEveryPasswordAndKeepsTheRest) {
       {"password=s3cret", ""},
       {"host=/tmp password=s3cret", "host=/tmp"},
       {"history.db", "history.db"},
+      {"host=h sslpassword=k3y sslkey=/k", "host=h sslkey=/k"},
+      {"host=h oops password=s3cret", "host=h oops"},
+      {"postgresql://host/db?sslpassword=k3y&sslmode=require", "postgresql://host/db?sslmode=require"},
+      {"postgresql://host/db?pass%77ord=s3cret", "postgresql://host/db?"},
+      {"postgresql://host/db?%50ASSWORD=kept", "postgresql://host/db?%50ASSWORD=kept"},
   };
   for (const auto& row : rows) EXPECT_EQ(RedactedAddress(row.address), row.redacted) << row.address;
+}
+
+TEST(PgAddress, PasswordsAsWrittenAndAsLibpqReadsThem) {
+  const struct {
+    const char* address;
+    std::vector<std::string> passwords;
+  } rows[] = {
+      {"postgresql://ann:p%40ss@host/db?sslpassword=k%2fy", {"p%40ss", "p@ss", "k%2fy", "k/y"}},
+      {"host=h password='it\\'s' sslpassword=plain", {"it\\'s", "it's", "plain"}},
+      {"host=h password=", {}},
+      {"history.db", {}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PasswordsIn(row.address), row.passwords) << row.address;
 }
 
 TEST(PgAddress, MessagesLoseTheAddressPasswordAndAnyCopyOfIt) {
